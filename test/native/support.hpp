@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "lib/card.hpp"
+
+namespace rummy {
+
+inline std::ostream& operator<<(std::ostream& out, Card card) { return out << to_string(card); }
+
+inline Card card(std::string_view text) { return Card::from_str(text).value(); }
+
+/// The empty text is no card.
+inline std::optional<Card> maybe_card(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  return card(text);
+}
+
+/// Cards separated by blanks.
+inline Cards cards(const std::string& text) {
+  Cards list;
+  std::istringstream words(text);
+  for (std::string word; words >> word;) list.push_back(card(word));
+  return list;
+}
+
+}  // namespace rummy
