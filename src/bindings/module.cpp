@@ -11,7 +11,7 @@
 #include "bindings/errors.hpp"
 #include "bindings/hand_functions.hpp"
 #include "bindings/values.hpp"
-#include "game/move_type.hpp"
+#include "game/records.hpp"
 
 namespace rummy::bindings {
 namespace {

@@ -25,4 +25,16 @@ std::string concat(const Pieces&... pieces) {
   return text;
 }
 
+/// Joins what `print` makes of each item, with ", " between them.
+template <class Items, class Print>
+std::string comma_separated(const Items& items, const Print& print) {
+  std::string text;
+  for (std::string_view separator; const auto& item : items) {
+    text += separator;
+    text += print(item);
+    separator = ", ";
+  }
+  return text;
+}
+
 }  // namespace rummy
