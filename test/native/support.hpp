@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/game.hpp"
 #include "lib/card.hpp"
 
 namespace rummy {
@@ -26,6 +27,16 @@ inline Cards cards(const std::string& text) {
   std::istringstream words(text);
   for (std::string word; words >> word;) list.push_back(card(word));
   return list;
+}
+
+inline std::string saved_text(const IndianRummyGame& game) {
+  std::string text;
+  game.serialize(text);
+  return text;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const IndianRummyGame& game) {
+  return out << saved_text(game);
 }
 
 }  // namespace rummy
