@@ -14,6 +14,22 @@ function load() {
 }
 
 // Spelled out, because that is how Node.js finds the names that an ES module may import.
-const { score, isCompleteDeck, isCompletedHand, completedHandExists, JsMoveType } = load();
+const {
+  score,
+  isCompleteDeck,
+  isCompletedHand,
+  completedHandExists,
+  JsMoveType,
+  JsIndianRummyGame,
+  JsSyndicateGame,
+} = load();
 
-module.exports = { score, isCompleteDeck, isCompletedHand, completedHandExists, JsMoveType };
+module.exports = {
+  score,
+  isCompleteDeck,
+  isCompletedHand,
+  completedHandExists,
+  JsMoveType,
+  JsIndianRummyGame,
+  JsSyndicateGame,
+};

@@ -15,6 +15,16 @@ std::vector<JsCard> to_js_cards(std::span<const Card> cards) {
   return js_cards;
 }
 
+std::optional<JsCard> to_optional_js_card(std::optional<Card> card) {
+  if (!card) return std::nullopt;
+  return JsCard::from(*card);
+}
+
+std::optional<Card> to_optional_card(const std::optional<JsCard>& card, std::string_view prefix) {
+  if (!card) return std::nullopt;
+  return value_or_throw(card->to_card(), prefix);
+}
+
 template <>
 JsCard from_js(napi_env env, napi_value value) {
   const ObjectReader card(env, value, "JsCard");

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bindings/values.hpp"
@@ -25,6 +26,10 @@ struct JsCard {
 };
 
 std::vector<JsCard> to_js_cards(std::span<const Card> cards);
+std::optional<JsCard> to_optional_js_card(std::optional<Card> card);
+
+/// A card that does not parse is thrown behind `prefix`.
+std::optional<Card> to_optional_card(const std::optional<JsCard>& card, std::string_view prefix);
 
 /// A card array as read: its cards, or why the first bad one does not parse. That error waits here
 /// because a fault in the shape of any later element or argument comes first.

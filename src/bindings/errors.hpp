@@ -15,9 +15,7 @@ namespace rummy::bindings {
 
 /// A failure at the boundary. It travels as a C++ exception up to `guarded`, which turns it into a
 /// JavaScript `Error` whose `code` names the status.
-struct Error : std::exception {
-  Error(napi_status status, std::string message) : status(status), message(std::move(message)) {}
-
+struct Error {
   napi_status status;
   std::string message;
 };

@@ -11,8 +11,7 @@ namespace {
 Cards to_cards(JsHand hand) { return value_or_throw(std::move(hand), "Invalid card: "); }
 
 std::optional<Card> js_card_option_to_card_option(const std::optional<JsCard>& designated_joker) {
-  if (!designated_joker) return std::nullopt;
-  return value_or_throw(designated_joker->to_card(), "Invalid designated joker: ");
+  return to_optional_card(designated_joker, "Invalid designated joker: ");
 }
 
 /// A bad card in the hand is reported before a bad joker.

@@ -4,12 +4,15 @@
 
 #include <array>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "bindings/callback.hpp"
 #include "bindings/errors.hpp"
+#include "bindings/game_class.hpp"
 #include "bindings/hand_functions.hpp"
+#include "bindings/series_class.hpp"
 #include "bindings/values.hpp"
 #include "game/records.hpp"
 
@@ -27,6 +30,30 @@ constexpr auto kFunctions = std::to_array<Function>({
     {"isCompleteDeck", "is_complete_deck", function_callback<is_complete_deck>},
     {"isCompletedHand", "is_completed_hand", function_callback<is_completed_hand>},
     {"completedHandExists", "completed_hand_exists", function_callback<completed_hand_exists>},
+});
+
+struct Method {
+  const char* name;
+  napi_callback callback;
+};
+
+constexpr auto kGameMethods = std::to_array<Method>({
+    {"getPlayer", method_callback<&JsIndianRummyGame::get_player>},
+    {"getState", method_callback<&JsIndianRummyGame::get_state>},
+    {"getTopClosedCard", method_callback<&JsIndianRummyGame::get_top_closed_card>},
+    {"getTopOpenCard", method_callback<&JsIndianRummyGame::get_top_open_card>},
+    {"isGameComplete", method_callback<&JsIndianRummyGame::is_game_complete>},
+    {"isValidMove", method_callback<&JsIndianRummyGame::is_valid_move>},
+    {"processMove", method_callback<&JsIndianRummyGame::process_move>},
+    {"serialize", method_callback<&JsIndianRummyGame::serialize>},
+});
+
+constexpr auto kSeriesMethods = std::to_array<Method>({
+    {"addRummyGame", method_callback<&JsSyndicateGame::add_rummy_game>},
+    {"getGameCount", method_callback<&JsSyndicateGame::get_game_count>},
+    {"getLeaderboard", method_callback<&JsSyndicateGame::get_leaderboard>},
+    {"getPlayerPoints", method_callback<&JsSyndicateGame::get_player_points>},
+    {"serialize", method_callback<&JsSyndicateGame::serialize>},
 });
 
 void set_export(napi_env env, napi_value exports, const char* name, napi_value value) {
@@ -52,6 +79,32 @@ void export_move_types(napi_env env, napi_value exports) {
   set_export(env, exports, "JsMoveType", object);
 }
 
+template <class Native>
+void export_class(napi_env env, napi_value exports, std::span<const Method> methods) {
+  const auto check_step = [](napi_status status) {
+    check(status, "Failed to register class `", Native::kName, "` generate by struct `",
+          Native::kName, '`');
+  };
+  const auto define = [&](napi_value owner, Method method, napi_property_attributes attributes) {
+    napi_property_descriptor property{};
+    property.utf8name = method.name;
+    property.attributes = attributes;
+    check_step(napi_create_function(env, method.name, NAPI_AUTO_LENGTH, method.callback, nullptr,
+                                    &property.value));
+    check_step(napi_define_properties(env, owner, 1, &property));
+  };
+
+  // Given the methods here, the host would answer a foreign `this` itself: "Illegal invocation".
+  napi_value constructor = nullptr;
+  check_step(napi_define_class(env, Native::kName, NAPI_AUTO_LENGTH, constructor_callback<Native>,
+                               nullptr, 0, nullptr, &constructor));
+  define(constructor, {"deserialize", deserialize_callback<Native>}, napi_default);
+  napi_value prototype = nullptr;
+  check_step(napi_get_named_property(env, constructor, "prototype", &prototype));
+  for (const Method& method : methods) define(prototype, method, napi_default_jsproperty);
+  check_step(napi_set_named_property(env, exports, Native::kName, constructor));
+}
+
 /// Tries every export and throws the first failure. The host defines nothing while an exception is
 /// pending, so that failure is set aside until the end.
 void export_all(napi_env env, napi_value exports) {
@@ -69,6 +122,8 @@ void export_all(napi_env env, napi_value exports) {
 
   for (const Function& function : kFunctions) attempt(export_function, function);
   attempt(export_move_types);
+  attempt(export_class<JsIndianRummyGame>, kGameMethods);
+  attempt(export_class<JsSyndicateGame>, kSeriesMethods);
 
   if (first_failure != nullptr) napi_throw(env, first_failure);
 }

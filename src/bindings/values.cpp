@@ -94,6 +94,12 @@ napi_value js_null(napi_env env) {
   return value;
 }
 
+napi_value js_undefined(napi_env env) {
+  napi_value value = nullptr;
+  check(napi_get_undefined(env, &value), "Failed to create JavaScript undefined");
+  return value;
+}
+
 napi_value to_js(napi_env env, bool flag) {
   napi_value value = nullptr;
   check(napi_get_boolean(env, flag, &value), "Failed to convert a flag to a JavaScript boolean");
@@ -112,6 +118,20 @@ napi_value to_js(napi_env env, std::string_view text) {
   check(napi_create_string_utf8(env, text.data(), text.size(), &value),
         "Failed to convert a text to a JavaScript string");
   return value;
+}
+
+napi_value to_js(napi_env env, const std::map<std::string, std::uint32_t>& entries) {
+  napi_value object = ObjectWriter(env).object();
+  for (const auto& [key, number] : entries) {
+    // Defined, because assigning would lose `__proto__` and cut a key at a NUL.
+    napi_property_descriptor property{};
+    property.name = to_js(env, key);
+    property.value = to_js(env, number);
+    property.attributes = napi_default_jsproperty;
+    check(napi_define_properties(env, object, 1, &property), "Failed to set property with field `",
+          key, '`');
+  }
+  return object;
 }
 
 }  // namespace rummy::bindings

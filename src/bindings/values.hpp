@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,10 +101,14 @@ class ObjectReader {
 };
 
 napi_value js_null(napi_env env);
+napi_value js_undefined(napi_env env);
 
 napi_value to_js(napi_env env, bool flag);
 napi_value to_js(napi_env env, std::uint32_t number);
 napi_value to_js(napi_env env, std::string_view text);
+
+/// An object with one own property for each entry, whatever the text of its key.
+napi_value to_js(napi_env env, const std::map<std::string, std::uint32_t>& entries);
 
 /// An absent result is `null`.
 template <class T>
