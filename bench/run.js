@@ -2,6 +2,7 @@
 
 // Times each call beside its yardstick, in alternating rounds, and prints the median ratio.
 
+const assert = require('node:assert');
 const rummy = require('..');
 const bareRead = require('../build/Release/bare_read.node');
 
@@ -60,12 +61,74 @@ function handComparison(name, target, rule, deals) {
   };
 }
 
+/** Draws the top of the closed pile and discards the first card of the hand. */
+function nextMove(game) {
+  const playerId = game.getState().nextTurnPlayer;
+  return {
+    playerId,
+    moveType: 'CloseCard',
+    cardReceived: game.getTopClosedCard(),
+    cardDiscarded: game.getPlayer(playerId).hand[0],
+    didClaimWin: false,
+  };
+}
+
+function gameComparisons() {
+  const { JsIndianRummyGame } = rummy;
+  const game = new JsIndianRummyGame(
+    ['p1', 'p2', 'p3', 'p4'],
+    ['Asha', 'Bala', 'Chitra', 'Dev'],
+    2,
+  );
+  for (let i = 0; i < 40; i++) assert(game.processMove(nextMove(game)).isValid);
+  const move = nextMove(game);
+  const state = game.getState();
+  const save = game.serialize();
+  const parsedSave = JSON.parse(save);
+  const repeat = (call) => () => call;
+
+  return [
+    {
+      name: '`processMove`, accepted',
+      against: 'bare read of 13 cards',
+      target: 1.5,
+      subject(count) {
+        const copies = Array.from({ length: count }, () => JsIndianRummyGame.deserialize(save));
+        return (i) => assert(copies[i].processMove(move).isValid);
+      },
+      yardstick: repeat(() => bareRead(state.players[0].hand)),
+    },
+    {
+      name: '`getState`',
+      against: '`structuredClone` of the state',
+      target: 1,
+      subject: repeat(() => game.getState()),
+      yardstick: repeat(() => structuredClone(state)),
+    },
+    {
+      name: '`serialize`',
+      against: '`JSON.stringify` of the parsed save',
+      target: 0.6,
+      subject: repeat(() => game.serialize()),
+      yardstick: repeat(() => JSON.stringify(parsedSave)),
+    },
+    {
+      name: '`deserialize`',
+      against: '`JSON.parse` of the save',
+      target: 1,
+      subject: repeat(() => JsIndianRummyGame.deserialize(save)),
+      yardstick: repeat(() => JSON.parse(save)),
+    },
+  ];
+}
+
 const comparisons = [
   handComparison('`score`, dealt hands', 1.6, rummy.score, dealHands(1000)),
   handComparison('`score`, slowest hand', 10, rummy.score, [{ hand: cards(SLOWEST_13) }]),
   handComparison('`completedHandExists`, slowest cards', 50, rummy.completedHandExists, [
     { hand: cards(SLOWEST_14) },
   ]),
+  ...gameComparisons(),
 ];
 
 console.log('| call | against | ratio | at most | µs |\n|---|---|---|---|---|');
