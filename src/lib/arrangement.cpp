@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <numeric>
 
 #include "lib/meld.hpp"
 
@@ -10,30 +11,25 @@ namespace {
 
 using Positions = std::vector<std::size_t>;
 
-template <class Item>
-void extend_choice(std::span<const Item> items, std::size_t k, std::vector<Item>& chosen,
-                   std::vector<std::vector<Item>>& choices) {
+/// Calls `visit` with `chosen` extended by each choice of `k` of `positions`, in lexicographic
+/// order.
+template <class Visit>
+void combinations_indices(std::span<const std::size_t> positions, std::size_t k, Positions& chosen,
+                          const Visit& visit) {
   if (k == 0) {
-    choices.push_back(chosen);
+    visit();
     return;
   }
-  for (std::size_t next = 0; next + k <= items.size(); ++next) {
-    chosen.push_back(items[next]);
-    extend_choice(items.subspan(next + 1), k - 1, chosen, choices);
+  for (std::size_t next = 0; next + k <= positions.size(); ++next) {
+    chosen.push_back(positions[next]);
+    combinations_indices(positions.subspan(next + 1), k - 1, chosen, visit);
     chosen.pop_back();
   }
 }
 
-template <class Item>
-std::vector<std::vector<Item>> choose(std::span<const Item> items, std::size_t k) {
-  std::vector<std::vector<Item>> choices;
-  std::vector<Item> chosen;
-  extend_choice(items, k, chosen, choices);
-  return choices;
-}
-
-std::vector<Positions> combinations_indices(std::span<const std::size_t> positions, std::size_t k) {
-  return choose(positions, k);
+void pick(std::span<const Card> cards, const Positions& positions, Cards& picked) {
+  picked.clear();
+  for (const std::size_t position : positions) picked.push_back(cards[position]);
 }
 
 std::optional<SetType> classify(std::span<const Card> group, std::optional<Card> designated_joker) {
@@ -59,32 +55,32 @@ void backtrack_arrangements(std::span<const Card> hand, std::optional<Card> desi
   }
 
   // The first unplaced card opens the next meld, so each arrangement is reached exactly once.
-  const std::size_t first = unplaced.front();
-  const auto rest = std::span(unplaced).subspan(1);
+  Positions chosen{unplaced.front()};
   Cards group;
+  const auto try_meld = [&] {
+    pick(hand, chosen, group);
+    const auto set_type = classify(group, designated_joker);
+    if (!set_type) return;
+    auto now_placed = placed;
+    for (const std::size_t position : chosen) now_placed.set(position);
+    melds.push_back({group, *set_type});
+    backtrack_arrangements(hand, designated_joker, melds, now_placed, results);
+    melds.pop_back();
+  };
   for (std::size_t size = kMinMeldSize; size <= std::min(unplaced.size(), kMaxMeldSize); ++size) {
-    for (const Positions& others : combinations_indices(rest, size - 1)) {
-      group.assign({hand[first]});
-      auto now_placed = placed;
-      now_placed.set(first);
-      for (const std::size_t position : others) {
-        group.push_back(hand[position]);
-        now_placed.set(position);
-      }
-
-      const auto set_type = classify(group, designated_joker);
-      if (!set_type) continue;
-      melds.push_back({group, *set_type});
-      backtrack_arrangements(hand, designated_joker, melds, now_placed, results);
-      melds.pop_back();
-    }
+    combinations_indices(std::span(unplaced).subspan(1), size - 1, chosen, try_meld);
   }
 }
 
 }  // namespace
 
 std::vector<Cards> combinations(std::span<const Card> cards, std::size_t k) {
-  return choose(cards, k);
+  Positions all(cards.size());
+  std::iota(all.begin(), all.end(), 0);
+  std::vector<Cards> choices;
+  Positions chosen;
+  combinations_indices(all, k, chosen, [&] { pick(cards, chosen, choices.emplace_back()); });
+  return choices;
 }
 
 std::vector<Arrangement> find_all_possible_arrangements(std::span<const Card> hand,
