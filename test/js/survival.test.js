@@ -90,7 +90,7 @@ test('running out of memory is an error like any other', withRealMemory, () => {
     assertFails(() => new rummy.JsSyndicateGame(ids), 'GenericFailure', 'Out of memory');
     console.log(newGame().getState().nextTurnPlayer);
   }
-  const limited = ['-c', 'ulimit -d 600000 && exec "$@"', 'sh', process.execPath];
+  const limited = ['-c', 'ulimit -d 1500000 && exec "$@"', 'sh', process.execPath];
   assert.equal(execFileSync('sh', [...limited, '-e', program(exhaust)]).toString(), 'a\n');
 });
 
