@@ -3,6 +3,16 @@
 #include <utility>
 
 namespace rummy::bindings {
+namespace {
+
+/// Cards are most of a snapshot, so the cards of an array share their two keys.
+auto card_writer(napi_env env) {
+  return [env, rank = SharedKey(env, "rank"), suit = SharedKey(env, "suit")](const JsCard& card) {
+    return ObjectWriter(env).set(rank, card.rank).set(suit, card.suit).object();
+  };
+}
+
+}  // namespace
 
 JsCard JsCard::from(Card card) { return {to_string(card.rank), to_string(card.suit)}; }
 
@@ -55,8 +65,10 @@ JsHand from_js(napi_env env, napi_value value) {
   return hand;
 }
 
-napi_value to_js(napi_env env, const JsCard& card) {
-  return ObjectWriter(env).set("rank", card.rank).set("suit", card.suit).object();
+napi_value to_js(napi_env env, const JsCard& card) { return card_writer(env)(card); }
+
+napi_value to_js(napi_env env, const std::vector<JsCard>& cards) {
+  return to_js_array(env, cards, card_writer(env));
 }
 
 }  // namespace rummy::bindings

@@ -44,5 +44,6 @@ template <>
 JsHand from_js(napi_env env, napi_value value);
 
 napi_value to_js(napi_env env, const JsCard& card);
+napi_value to_js(napi_env env, const std::vector<JsCard>& cards);
 
 }  // namespace rummy::bindings

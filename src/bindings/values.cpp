@@ -121,17 +121,9 @@ napi_value to_js(napi_env env, std::string_view text) {
 }
 
 napi_value to_js(napi_env env, const std::map<std::string, std::uint32_t>& entries) {
-  napi_value object = ObjectWriter(env).object();
-  for (const auto& [key, number] : entries) {
-    // Defined, because assigning would lose `__proto__` and cut a key at a NUL.
-    napi_property_descriptor property{};
-    property.name = to_js(env, key);
-    property.value = to_js(env, number);
-    property.attributes = napi_default_jsproperty;
-    check(napi_define_properties(env, object, 1, &property), "Failed to set property with field `",
-          key, '`');
-  }
-  return object;
+  ObjectWriter writer(env);
+  for (const auto& [key, number] : entries) writer.define(key, number);
+  return writer.object();
 }
 
 }  // namespace rummy::bindings

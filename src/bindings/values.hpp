@@ -116,16 +116,29 @@ napi_value to_js(napi_env env, const std::optional<T>& value) {
   return value ? to_js(env, *value) : js_null(env);
 }
 
-template <class T>
-napi_value to_js(napi_env env, const std::vector<T>& items) {
+template <class T, std::invocable<const T&> Write>
+napi_value to_js_array(napi_env env, const std::vector<T>& items, const Write& write) {
   napi_value array = nullptr;
   check(napi_create_array_with_length(env, items.size(), &array), "Failed to create napi Array");
   for (std::uint32_t index = 0; index < items.size(); ++index) {
-    check(napi_set_element(env, array, index, to_js(env, items[index])),
+    check(napi_set_element(env, array, index, write(items[index])),
           "Failed to set element with index `", index, '`');
   }
   return array;
 }
+
+template <class T>
+napi_value to_js(napi_env env, const std::vector<T>& items) {
+  return to_js_array(env, items, [env](const T& item) { return to_js(env, item); });
+}
+
+/// A property name that the host has to look up only once, however many objects get it.
+struct SharedKey {
+  SharedKey(napi_env env, std::string_view name) : name(name), value(to_js(env, name)) {}
+
+  std::string_view name;
+  napi_value value;
+};
 
 /// Builds a new object, its keys in the order in which they are set.
 class ObjectWriter {
@@ -134,9 +147,12 @@ class ObjectWriter {
 
   template <class T>
   ObjectWriter& set(const char* key, const T& value) {
-    check(napi_set_named_property(env_, object_, key, to_js(env_, value)),
-          "Failed to set property with field `", key, '`');
-    return *this;
+    return checked(napi_set_named_property(env_, object_, key, to_js(env_, value)), key);
+  }
+
+  template <class T>
+  ObjectWriter& set(const SharedKey& key, const T& value) {
+    return checked(napi_set_property(env_, object_, key.value, to_js(env_, value)), key.name);
   }
 
   /// The key of an absent value is left out.
@@ -145,9 +161,24 @@ class ObjectWriter {
     return value ? set(key, *value) : *this;
   }
 
+  /// Makes an own property of any key: `set` would lose `__proto__` and cut a key at a NUL.
+  template <class T>
+  ObjectWriter& define(std::string_view key, const T& value) {
+    napi_property_descriptor property{};
+    property.name = to_js(env_, key);
+    property.value = to_js(env_, value);
+    property.attributes = napi_default_jsproperty;
+    return checked(napi_define_properties(env_, object_, 1, &property), key);
+  }
+
   [[nodiscard]] napi_value object() const { return object_; }
 
  private:
+  ObjectWriter& checked(napi_status status, std::string_view key) {
+    check(status, "Failed to set property with field `", key, '`');
+    return *this;
+  }
+
   napi_env env_;
   napi_value object_ = nullptr;
 };
