@@ -11,7 +11,7 @@
 namespace rummy {
 namespace {
 
-// Only the winner gets away with 0.
+// What a complete hand costs a player who did not win with it.
 constexpr Points kUnclaimedHandPoints = 2;
 
 /// Each id that has dropped out, with its penalty. An id in both lists pays for the initial drop.

@@ -31,6 +31,7 @@ TEST(Hand, KnownHands) {
            {"AS 2S 3S 4S 5C 5D 5H 7C 7D 7H KC KD KH", 1, false, 66},
            {"2S 3S 4S 5S 5C 5D 5H 7C 7D 7H KC KD KH", 2, false, 66},
            {"QS KS AS 9C 9D 9S 2D 2H 2C 5C 5D 5H 5S", 1, false, 53},
+           {"JS QS KS AS JC JD AC AD JJ 5C 5D 5H 5S", 3, false, 43},
            // One card or joker that fits nowhere makes everything count.
            {"AS 2S 3S 4S 5C 5D 5H 7C 7D 7H KC KD QH", 0, false, 76},
            {"2S 3S 4S 5S 9C 9D 9H 9S KC KD KH KS JJ", 1, false, 90},
