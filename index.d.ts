@@ -127,7 +127,7 @@ export class JsIndianRummyGame {
   getTopOpenCard(): JsCard | null;
   /** Whether the game has ended. */
   isGameComplete(): boolean;
-  /** Checks the turn and the form of a move, but neither its cards nor its claim. */
+  /** Checks that the game runs, the turn, and that a draw is possible; not its cards or claim. */
   isValidMove(move: JsMove): boolean;
   /** Checks and plays a move. A broken rule is a result; only a malformed move throws. */
   processMove(move: JsMove): JsMoveResult;

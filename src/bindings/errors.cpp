@@ -1,5 +1,6 @@
 #include "bindings/errors.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -33,14 +34,12 @@ constexpr auto kStatusNames = std::to_array<std::string_view>({
     "NoExternalBuffersAllowed",
 });
 
-bool throw_new_error(napi_env env, std::string_view code, std::string_view message) {
-  napi_value js_code = nullptr;
-  napi_value js_message = nullptr;
-  napi_value error = nullptr;
-  return napi_create_string_utf8(env, code.data(), code.size(), &js_code) == napi_ok &&
-         napi_create_string_utf8(env, message.data(), message.size(), &js_message) == napi_ok &&
-         napi_create_error(env, js_code, js_message, &error) == napi_ok &&
-         napi_throw(env, error) == napi_ok;
+/// A message that quotes the caller's text can be longer than any JavaScript string. It is cut
+/// short then, or the call would look like a success.
+napi_status create_message(napi_env env, std::string_view text, napi_value* message) {
+  constexpr std::size_t kShortLength = 1024;
+  if (napi_create_string_utf8(env, text.data(), text.size(), message) == napi_ok) return napi_ok;
+  return napi_create_string_utf8(env, text.data(), std::min(text.size(), kShortLength), message);
 }
 
 }  // namespace
@@ -56,12 +55,14 @@ void throw_to_host(napi_env env, napi_status status, std::string_view message) n
   bool is_pending = false;
   if (napi_is_exception_pending(env, &is_pending) != napi_ok || is_pending) return;
 
-  // A message that quotes the caller's text can be longer than any JavaScript string. The call
-  // must not look like a success then.
-  constexpr std::size_t kShortenedLength = 1024;
   const std::string_view code = status_name(status);
-  if (!throw_new_error(env, code, message)) {
-    throw_new_error(env, code, message.substr(0, kShortenedLength));
+  napi_value js_code = nullptr;
+  napi_value js_message = nullptr;
+  napi_value error = nullptr;
+  if (napi_create_string_utf8(env, code.data(), code.size(), &js_code) == napi_ok &&
+      create_message(env, message, &js_message) == napi_ok &&
+      napi_create_error(env, js_code, js_message, &error) == napi_ok) {
+    napi_throw(env, error);
   }
 }
 

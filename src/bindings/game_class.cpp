@@ -5,10 +5,15 @@
 namespace rummy::bindings {
 
 std::size_t footprint_of(const IndianRummyGame& game) {
-  const std::size_t hands = game.players.size() * kHandSize;
-  const std::size_t cards = hands + game.open_pile_stack.size() + game.closed_cards.size();
-  return sizeof game + (game.players.size() * sizeof(Player)) + (cards * sizeof(Card)) +
-         (game.moves.size() * sizeof(Move));
+  std::size_t bytes = sizeof game;
+  std::size_t cards = game.open_pile_stack.size() + game.closed_cards.size();
+  std::size_t longest_id = 0;
+  for (const Player& player : game.players) {
+    bytes += sizeof player + player.id.size() + player.name.size();
+    cards += player.hand.size();
+    longest_id = std::max(longest_id, player.id.size());
+  }
+  return bytes + (cards * sizeof(Card)) + (game.moves.size() * (sizeof(Move) + longest_id));
 }
 
 JsIndianRummyGame JsIndianRummyGame::create(std::vector<std::string> player_ids,

@@ -75,8 +75,9 @@ void attach(napi_env env, napi_value object, Native native, std::string_view mem
   // A wrap can be undone and a tag cannot, so the tag comes last.
   const napi_type_tag tag = type_tag<Native>();
   const napi_status status = napi_type_tag_object(env, object, &tag);
-  if (status != napi_ok && napi_remove_wrap(env, object, nullptr) == napi_ok)
+  if (status != napi_ok && napi_remove_wrap(env, object, nullptr) == napi_ok) {
     owned.reset(attachment);
+  }
   check_step(status);
   attachment->report_footprint(env);
 }
@@ -85,7 +86,8 @@ void attach(napi_env env, napi_value object, Native native, std::string_view mem
 napi_value create_hollow_instance(napi_env env, napi_value constructor);
 
 /// Whether a constructor call with this `new.target` is the one that `create_hollow_instance`
-/// waits for. That is true once, so other objects made on the way are constructed in full.
+/// waits for. That is true once, so other objects made on the way are constructed in full. Only one
+/// of the very same subclass, made before `super()`, cannot be told apart; the restore then fails.
 bool take_factory_flag(napi_env env, napi_value new_target);
 
 }  // namespace rummy::bindings

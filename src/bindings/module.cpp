@@ -110,11 +110,11 @@ void export_class(napi_env env, napi_value exports, std::span<const Method> meth
 void export_all(napi_env env, napi_value exports) {
   napi_value first_failure = nullptr;
   const auto attempt = [&](auto define, const auto&... record) {
-    const bool succeeded = guarded(env, [&] {
-                             define(env, exports, record...);
-                             return exports;
-                           }) != nullptr;
-    if (succeeded) return;
+    napi_value outcome = guarded(env, [&] {
+      define(env, exports, record...);
+      return exports;
+    });
+    if (outcome != nullptr) return;
     napi_value failure = nullptr;
     napi_get_and_clear_last_exception(env, &failure);
     if (first_failure == nullptr) first_failure = failure;

@@ -36,8 +36,9 @@ std::uint32_t JsSyndicateGame::get_game_count() const {
 
 std::vector<std::vector<std::string>> JsSyndicateGame::get_leaderboard() const {
   std::vector<std::vector<std::string>> rows;
-  for (const auto& [id, points] : series_.get_leaderboard())
+  for (const auto& [id, points] : series_.get_leaderboard()) {
     rows.push_back({id, std::to_string(points)});
+  }
   return rows;
 }
 

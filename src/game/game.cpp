@@ -35,8 +35,9 @@ std::expected<IndianRummyGame, RummyError> IndianRummyGame::create(
     return invalid_deck("Player IDs and names must have the same length");
   }
   if (seats < 2) return invalid_deck("Need at least 2 players");
-  if (n_decks > kMaxDecks)
+  if (n_decks > kMaxDecks) {
     return invalid_deck(concat("Cannot use more than ", kMaxDecks, " decks"));
+  }
   // Beside the hands, two cards are turned up: the designated joker and the first open card.
   if (n_decks * deck_validation::kDeckSize < (seats * kHandSize) + 2) {
     return invalid_deck("Not enough cards for all players");

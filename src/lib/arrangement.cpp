@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bitset>
-#include <numeric>
 
 #include "lib/meld.hpp"
 
@@ -75,8 +74,8 @@ void backtrack_arrangements(std::span<const Card> hand, std::optional<Card> desi
 }  // namespace
 
 std::vector<Cards> combinations(std::span<const Card> cards, std::size_t k) {
-  Positions all(cards.size());
-  std::iota(all.begin(), all.end(), 0);
+  Positions all;
+  while (all.size() < cards.size()) all.push_back(all.size());
   std::vector<Cards> choices;
   Positions chosen;
   combinations_indices(all, k, chosen, [&] { pick(cards, chosen, choices.emplace_back()); });

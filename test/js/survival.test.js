@@ -84,6 +84,16 @@ test('an error too long for a JavaScript string is still thrown', withRealMemory
   assertFails(() => rummy.score([{ rank, suit: 'S' }]), 'GenericFailure', /^Invalid card: /);
 });
 
+test('an exception raised while an error is being made takes its place', (t) => {
+  const set = t.mock.fn(() => {
+    throw new RangeError('from the setter');
+  });
+  Object.defineProperty(Error.prototype, 'code', { set, configurable: true });
+  t.after(() => delete Error.prototype.code);
+  assert.throws(() => rummy.score(1), RangeError);
+  assert.equal(set.mock.callCount(), 1);
+});
+
 test('running out of memory is an error like any other', withRealMemory, () => {
   function exhaust({ rummy, assertFails, newGame }) {
     const ids = Array(1000).fill('x'.repeat(2 ** 26));

@@ -63,8 +63,9 @@ TEST(Shuffle, MakesEveryOrderEquallyLikely) {
   }
   ASSERT_EQ(counts.size(), kOrders);
   double chi_square = 0;
-  for (const auto& [order, count] : counts)
+  for (const auto& [order, count] : counts) {
     chi_square += 1.0 * (count - kEach) * (count - kEach) / kEach;
+  }
   // A fair shuffle exceeds this once in a million seeds.
   EXPECT_LT(chi_square, 70.6);
 }

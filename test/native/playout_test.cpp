@@ -88,8 +88,9 @@ void expect_invariants(const IndianRummyGame& game) {
     return;
   }
   PointsMap one_for_each_id;
-  for (const Player& player : game.players)
+  for (const Player& player : game.players) {
     one_for_each_id[player.id] = game.final_scores.at(player.id);
+  }
   EXPECT_EQ(game.final_scores, one_for_each_id);
   EXPECT_TRUE(!game.winner || game.final_scores.at(*game.winner) == 0);
 }

@@ -54,8 +54,9 @@ std::variant<Integer, double> read_number(Cursor& in) {
 
   if (fraction.empty() && !has_exponent) {
     if (whole.empty() && !is_negative) return Integer{false, 0};
-    if (std::uint64_t magnitude = 0; parse(whole, magnitude))
+    if (std::uint64_t magnitude = 0; parse(whole, magnitude)) {
       return Integer{is_negative, magnitude};
+    }
   }
 
   // A number too small for a double stays this zero.
