@@ -129,6 +129,26 @@ for (const { Class, create, Other, createOther } of CLASSES) {
   });
 }
 
+test('a constructor may return a proxy, but not an object that the host cannot wrap', () => {
+  const save = newGame().serialize();
+  const proxy = new Proxy(Object.create(Game.prototype), {});
+  assert.equal(Game.deserialize.call(returning(proxy), save).serialize(), save);
+
+  // (type (struct)) (func (export "f") (result anyref) (struct.new_default 0))
+  const wasm = Buffer.from(
+    '0061736d010000000107025f006000016e03020101070501016600000a07010500fb01000b',
+    'hex',
+  );
+  const opaque = WebAssembly.validate(wasm)
+    ? new WebAssembly.Instance(new WebAssembly.Module(wasm)).exports.f()
+    : Object.create(null); // Node.js 20 has no such structs.
+  assertFails(
+    () => Game.deserialize.call(returning(opaque), save),
+    'InvalidArg',
+    'Failed to create instance of class `deserialize`',
+  );
+});
+
 test('a second copy of the module does not take our objects for its own', (t) => {
   const directory = fs.mkdtempSync(path.join(os.tmpdir(), 'rummy-'));
   t.after(() => fs.rmSync(directory, { recursive: true }));
