@@ -1,6 +1,5 @@
 #include "bindings/errors.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -39,7 +38,8 @@ constexpr auto kStatusNames = std::to_array<std::string_view>({
 napi_status create_message(napi_env env, std::string_view text, napi_value* message) {
   constexpr std::size_t kShortLength = 1024;
   if (napi_create_string_utf8(env, text.data(), text.size(), message) == napi_ok) return napi_ok;
-  return napi_create_string_utf8(env, text.data(), std::min(text.size(), kShortLength), message);
+  const std::string_view start = text.substr(0, kShortLength);
+  return napi_create_string_utf8(env, start.data(), start.size(), message);
 }
 
 }  // namespace
