@@ -79,6 +79,11 @@ napi_value function_callback(napi_env env, napi_callback_info info) noexcept {
 template <class Result, class Native>
 Native class_of(Result Native::*);
 
+template <class Method>
+constexpr bool kIsConstMethod = false;
+template <class Result, class Native, class... Parameters>
+constexpr bool kIsConstMethod<Result (Native::*)(Parameters...) const> = true;
+
 /// Converting an argument can run a getter that calls back into the same object. That is harmless,
 /// since the method has not started by then, and its result is a copy.
 template <auto Method>
@@ -88,7 +93,7 @@ napi_value method_callback(napi_env env, napi_callback_info info) noexcept {
     auto& self = find_attachment<decltype(class_of(Method))>(
         env, call.self(), "Failed to unwrap exclusive reference of");
     napi_value result = call.answer(std::bind_front(Method, &self.native));
-    self.report_footprint(env);
+    if constexpr (!kIsConstMethod<decltype(Method)>) self.report_footprint(env);
     return result;
   });
 }
