@@ -66,7 +66,8 @@ class CardBag {
  public:
   /// Adds one copy of each of `cards`.
   constexpr void add(CardMask cards) {
-    for (CardMask carry = cards; CardMask & digit : digits_) {
+    CardMask carry = cards;
+    for (CardMask& digit : digits_) {
       digit ^= carry;
       carry &= ~digit;
     }
@@ -74,7 +75,8 @@ class CardBag {
 
   /// Removes one copy of each of `cards`, which must all be in the bag.
   constexpr void remove(CardMask cards) {
-    for (CardMask borrow = cards; CardMask & digit : digits_) {
+    CardMask borrow = cards;
+    for (CardMask& digit : digits_) {
       digit ^= borrow;
       borrow &= digit;
     }
