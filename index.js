@@ -5,9 +5,14 @@ function load() {
     return require('./build/Release/rummy_rules.node');
   } catch (cause) {
     if (cause.code !== 'MODULE_NOT_FOUND') throw cause;
+    const { version } = require('./package.json');
     throw new Error(
-      `The native module of rummy-rules is not built. Run "npm run install" in ${__dirname}; ` +
-        'it needs CMake and a C++23 compiler.',
+      'The native module of rummy-rules is not built. Its install script needs CMake, a C++23 ' +
+        'compiler and, from npm 12 on, your approval. Run this in your project, with the "file:" ' +
+        'path that its package.json gives for rummy-rules:\n' +
+        `  npm pkg set --json 'allowScripts[file:rummy-rules-${version}.tgz]=true'\n` +
+        '  npm rebuild rummy-rules\n' +
+        'In a clone of rummy-rules itself, run "npm run build".',
       { cause },
     );
   }
