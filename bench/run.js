@@ -122,6 +122,41 @@ function gameComparisons() {
   ];
 }
 
+/** Once both players have failed a claim, the second keeps the turn and can go on failing. */
+function failedClaimComparison() {
+  const { JsIndianRummyGame } = rummy;
+  const ids = ['p1', 'p2'];
+  const game = new JsIndianRummyGame(ids, ids, 1);
+  const { players, designatedJoker, openPileTop: card } = game.getState();
+  if (players.some(({ hand }) => rummy.isCompletedHand(hand, designatedJoker))) {
+    return failedClaimComparison();
+  }
+
+  const claim = {
+    moveType: 'OpenCard',
+    cardReceived: card,
+    cardDiscarded: card,
+    didClaimWin: true,
+  };
+  const [first, second] = ids.map((playerId) => ({ playerId, ...claim }));
+  const fail = (game, move) => assert.match(game.processMove(move).errorMessage, /^Invalid win/);
+  fail(game, first);
+  const earlySave = game.serialize();
+  for (let i = 0; i < 40_000; i++) fail(game, second);
+
+  return {
+    name: '`processMove`, failed claim after 40,000',
+    against: 'the same within the first 50',
+    target: 2,
+    subject: () => () => fail(game, second),
+    yardstick(count) {
+      const length = Math.ceil(count / 50);
+      const copies = Array.from({ length }, () => JsIndianRummyGame.deserialize(earlySave));
+      return (i) => fail(copies[Math.floor(i / 50)], second);
+    },
+  };
+}
+
 const comparisons = [
   handComparison('`score`, dealt hands', 1.6, rummy.score, dealHands(1000)),
   handComparison('`score`, slowest hand', 10, rummy.score, [{ hand: cards(SLOWEST_13) }]),
@@ -129,6 +164,7 @@ const comparisons = [
     { hand: cards(SLOWEST_14) },
   ]),
   ...gameComparisons(),
+  failedClaimComparison(),
 ];
 
 console.log('| call | against | ratio | at most | µs |\n|---|---|---|---|---|');

@@ -48,7 +48,7 @@ struct IndianRummyGame {
   [[nodiscard]] MoveResult validate_move_with_details(const Move& move) const;
 
   /// A rejected move changes nothing, except a failed win claim: its draw and discard stand, and
-  /// the claimant is dropped.
+  /// the claimant is dropped. A move that throws for want of memory changes nothing.
   MoveResult process_move(Move move);
 
   /// Appends the saved game to `out`.
@@ -63,9 +63,10 @@ struct IndianRummyGame {
 
   MoveResult process_card_move(Move move, bool from_open_pile);
   MoveResult process_fold(Move move);
-  void advance_turn();
-  void finish(const std::optional<std::string>& winner_id);
-  [[nodiscard]] PointsMap calculate_final_scores(const std::optional<std::string>& winner_id) const;
+  void advance_turn(const PointsMap& drops) noexcept;
+  void finish(std::optional<std::string> winner_id, PointsMap scores) noexcept;
+  [[nodiscard]] PointsMap calculate_final_scores(const std::optional<std::string>& winner_id,
+                                                 const PointsMap& drops) const;
 };
 
 inline std::optional<Card> top_of(const Cards& pile) {

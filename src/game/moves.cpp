@@ -1,8 +1,10 @@
+// A move is all or nothing, even when memory runs out: whatever can throw is done before the game
+// is changed, or is itself the first change.
+
 #include <algorithm>
 #include <cstddef>
-#include <map>
-#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/game.hpp"
 #include "game/messages.hpp"
@@ -14,17 +16,32 @@ namespace {
 // What a complete hand costs a player who did not win with it.
 constexpr Points kUnclaimedHandPoints = 2;
 
-/// Each id that has dropped out, with its penalty. An id in both lists pays for the initial drop.
-std::map<std::string_view, Points> drops_of(const IndianRummyGame& game) {
-  std::map<std::string_view, Points> drops;
+/// A test for whether a seat is still in the game. Seats that share an id drop out together.
+auto is_active_despite(const PointsMap& drops) {
+  return [&drops](const Player& player) { return !drops.contains(player.id); };
+}
+
+/// The penalty of each player who has dropped out. An id in both lists pays for the initial drop.
+PointsMap drops_of(const IndianRummyGame& game) {
+  PointsMap drops;
   for (const auto& id : game.initial_folders) drops.try_emplace(id, game.initial_drop_points);
-  for (const auto& id : game.middle_folders) drops.try_emplace(id, game.middle_drop_points);
+
+  // Play repeats an id only after every seat is out, but then without limit: the last player may
+  // go on failing claims. Those entries change nothing, so they are not read.
+  auto first_active = game.players.begin();
+  for (const auto& id : game.middle_folders) {
+    drops.try_emplace(id, game.middle_drop_points);
+    first_active = std::find_if(first_active, game.players.end(), is_active_despite(drops));
+    if (first_active == game.players.end()) break;
+  }
   return drops;
 }
 
-/// A test for whether a seat is still in the game. Seats that share an id drop out together.
-auto is_active_in(const IndianRummyGame& game) {
-  return [drops = drops_of(game)](const Player& player) { return !drops.contains(player.id); };
+/// Sees to it that the next `push_back` does not allocate. Doubling keeps its average cost
+/// constant.
+template <class T>
+void make_room(std::vector<T>& list) {
+  if (list.size() == list.capacity()) list.reserve((2 * list.size()) + 1);
 }
 
 }  // namespace
@@ -47,48 +64,70 @@ MoveResult IndianRummyGame::process_card_move(Move move, bool from_open_pile) {
   if (received != pile.back()) {
     return MoveResult::invalid(messages::wrong_draw(*this, mover, received, from_open_pile));
   }
-  const auto held = std::ranges::find(mover.hand, discarded);
-  if (held == mover.hand.end() && discarded != received) {
+  Cards hand = mover.hand;
+  if (const auto held = std::ranges::find(hand, discarded); held != hand.end()) {
+    hand.erase(held);
+    hand.push_back(received);
+  } else if (discarded != received) {
     return MoveResult::invalid(messages::wrong_discard(*this, mover, received, discarded));
   }
 
-  moves.push_back(std::move(move));
-  pile.pop_back();
-  open_pile_stack.push_back(discarded);
-  if (held != mover.hand.end()) {
-    mover.hand.erase(held);
-    mover.hand.push_back(received);
+  PointsMap drops = drops_of(*this);
+  make_room(open_pile_stack);
+  make_room(moves);
+
+  MoveResult result = MoveResult::valid();
+  if (!move.did_claim_win) {
+    advance_turn(drops);
+  } else if (is_completed_hand(hand, designated_joker)) {
+    // The winner pays nothing, so the scores do not depend on the new hand.
+    result = MoveResult::won(mover.id, calculate_final_scores(mover.id, drops));
+    finish(result.winner, result.scores);
+  } else {
+    // This never ends the game, however few players it leaves.
+    result = MoveResult::invalid("Invalid win claim - hand is not completed");
+    drops.try_emplace(mover.id, middle_drop_points);
+    middle_folders.push_back(mover.id);
+    advance_turn(drops);
   }
 
-  if (!moves.back().did_claim_win) {
-    advance_turn();
-    return MoveResult::valid();
-  }
-  if (is_completed_hand(mover.hand, designated_joker)) {
-    finish(mover.id);
-    return MoveResult::won(mover.id, final_scores);
-  }
-  // This never ends the game, however few players it leaves.
-  middle_folders.push_back(mover.id);
-  advance_turn();
-  return MoveResult::invalid("Invalid win claim - hand is not completed");
+  // The game has changed, so nothing from here on may allocate.
+  pile.pop_back();
+  open_pile_stack.push_back(discarded);
+  mover.hand = std::move(hand);
+  moves.push_back(std::move(move));
+  return result;
 }
 
 MoveResult IndianRummyGame::process_fold(Move move) {
-  (moves.empty() ? initial_folders : middle_folders).push_back(move.player_id);
-  moves.push_back(std::move(move));
-  advance_turn();
+  const bool is_initial = moves.empty();
+  PointsMap drops = drops_of(*this);
+  if (is_initial) {
+    drops.insert_or_assign(move.player_id, initial_drop_points);
+  } else {
+    drops.try_emplace(move.player_id, middle_drop_points);
+  }
 
-  const auto active_seats = std::ranges::count_if(players, is_active_in(*this));
-  if (active_seats == 1) finish(player_at_turn()->id);
-  if (active_seats == 0) finish(std::nullopt);
+  const auto is_active = is_active_despite(drops);
+  const auto active_seats = std::ranges::count_if(players, is_active);
+  const bool ends_game = active_seats < 2;
+  std::optional<std::string> winner_id;
+  if (active_seats == 1) winner_id = std::ranges::find_if(players, is_active)->id;
+  PointsMap scores = ends_game ? calculate_final_scores(winner_id, drops) : PointsMap{};
+  make_room(moves);
+
+  // This is the first change, and the last step that may allocate.
+  (is_initial ? initial_folders : middle_folders).push_back(move.player_id);
+  moves.push_back(std::move(move));
+  advance_turn(drops);
+  if (ends_game) finish(std::move(winner_id), std::move(scores));
   // Only a claim is reported as a win, even when the fold has ended the game.
   return MoveResult::valid();
 }
 
 /// Passes the turn to the next active seat, if there is any.
-void IndianRummyGame::advance_turn() {
-  const auto is_active = is_active_in(*this);
+void IndianRummyGame::advance_turn(const PointsMap& drops) noexcept {
+  const auto is_active = is_active_despite(drops);
   for (std::size_t step = 1; step <= players.size(); ++step) {
     const std::size_t seat = (next_turn_player_index + step) % players.size();
     if (is_active(players[seat])) {
@@ -98,15 +137,14 @@ void IndianRummyGame::advance_turn() {
   }
 }
 
-void IndianRummyGame::finish(const std::optional<std::string>& winner_id) {
-  final_scores = calculate_final_scores(winner_id);
-  if (winner_id) winner = winner_id;
+void IndianRummyGame::finish(std::optional<std::string> winner_id, PointsMap scores) noexcept {
+  final_scores = std::move(scores);
+  if (winner_id) winner = std::move(winner_id);
   is_complete = true;
 }
 
-PointsMap IndianRummyGame::calculate_final_scores(
-    const std::optional<std::string>& winner_id) const {
-  const auto drops = drops_of(*this);
+PointsMap IndianRummyGame::calculate_final_scores(const std::optional<std::string>& winner_id,
+                                                  const PointsMap& drops) const {
   const auto points_for = [&](const Player& player) -> Points {
     if (player.id == winner_id) return 0;
     if (const auto drop = drops.find(player.id); drop != drops.end()) return drop->second;

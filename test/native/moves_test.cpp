@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game.hpp"
+#include "memory.hpp"
 #include "support.hpp"
 
 namespace rummy {
@@ -51,6 +52,25 @@ class Moves : public testing::Test {
     std::string message = result.error_message.value_or("");
     EXPECT_EQ(result, MoveResult::invalid(message));
     return message;
+  }
+
+  /// Plays `move`, after trying it on copies of the game with each of its allocations failing.
+  void play_short_of_memory(const Move& move) {
+    const IndianRummyGame before = game;
+    const MoveResult expected = game.process_move(move);
+    ASSERT_NE(game, before);
+    for (std::size_t allocations = 0;; ++allocations) {
+      // The lists of a copy are full, so each has to allocate in order to grow.
+      IndianRummyGame copy = before;
+      MoveResult result;
+      if (!runs_out_of_memory(allocations, [&] { result = copy.process_move(move); })) {
+        EXPECT_GT(allocations, 0U);
+        EXPECT_EQ(result, expected);
+        EXPECT_EQ(copy, game);
+        return;
+      }
+      EXPECT_EQ(copy, before) << "after " << allocations << " allocations";
+    }
   }
 
   IndianRummyGame game;
@@ -222,9 +242,36 @@ TEST_F(Moves, ARestoredGameChargesItsOwnPenalties) {
   game.initial_drop_points = 7;
   game.middle_drop_points = 9;
   game.initial_folders = {"p2"};
-  game.middle_folders = {"p2", "p3"};
+  game.middle_folders = {"p2", "stranger", "p1", "p2", "p3"};
+
+  // With no history this fold is an initial drop, and that outweighs the middle one.
+  IndianRummyGame folded = game;
+  folded.process_move({"p1", Fold});
+  EXPECT_EQ(folded.final_scores, (PointsMap{{"p1", 7}, {"p2", 7}, {"p3", 9}}));
+
   EXPECT_EQ(game.process_move(claim(draw("p1", OpenCard, "KC", "2D"))).scores,
             (PointsMap{{"p1", 0}, {"p2", 7}, {"p3", 9}}));
+}
+
+TEST_F(Moves, RunningOutOfMemoryChangesNothing) {
+  // Ids this long cannot be copied without allocating.
+  const Ids ids{std::string(40, 'a'), std::string(40, 'b'), std::string(40, 'c')};
+  for (std::size_t seat = 0; seat < ids.size(); ++seat) game.players[seat].id = ids[seat];
+
+  const IndianRummyGame dealt = game;
+  const std::vector<std::vector<Move>> whole_games{
+      {draw(ids[0], CloseCard, "3S", "2D"), draw(ids[1], OpenCard, "2D", "KC"),
+       claim(pass(ids[2]))},
+      {{ids[0], Fold}, {ids[1], Fold}},
+      {claim(draw(ids[0], CloseCard, "3S", "2D")),
+       claim(draw(ids[1], OpenCard, "2D", "KC")),
+       {ids[2], Fold}},
+  };
+  for (const auto& moves : whole_games) {
+    game = dealt;
+    for (const Move& move : moves) play_short_of_memory(move);
+    EXPECT_TRUE(game.is_complete);
+  }
 }
 
 TEST_F(Moves, ATurnIndexThatNamesNoSeatAllowsNoMove) {
