@@ -7,21 +7,24 @@ const { rummy, newGame, fold, assertFails, assertShape } = require('./support');
 const { JsSyndicateGame } = rummy;
 
 test('a series counts copies of completed games, also after it is restored', () => {
-  const series = new JsSyndicateGame(['c', 'b', 'a']);
+  const series = new JsSyndicateGame(['d', 'c', 'b', 'a']);
   const game = newGame();
   assert.equal(series.addRummyGame(game), undefined);
   game.processMove(fold('a'));
-  assertShape(series.getPlayerPoints(), { a: 0, b: 0, c: 0 });
-  series.addRummyGame(game);
-  series.addRummyGame(game);
+  assertShape(series.getPlayerPoints(), { a: 0, b: 0, c: 0, d: 0 });
+  for (let i = 0; i < 4; i++) series.addRummyGame(game);
+  const other = newGame(['d', 'b']);
+  other.processMove(fold('d'));
+  series.addRummyGame(other);
 
   for (const each of [series, JsSyndicateGame.deserialize(series.serialize())]) {
-    assert.equal(each.getGameCount(), 3);
-    assertShape(each.getPlayerPoints(), { a: 50, b: 0, c: 0 });
+    assert.equal(each.getGameCount(), 6);
+    assertShape(each.getPlayerPoints(), { a: 100, b: 0, c: 0, d: 25 });
     assertShape(each.getLeaderboard(), [
       ['b', '0'],
       ['c', '0'],
-      ['a', '50'],
+      ['d', '25'],
+      ['a', '100'],
     ]);
   }
 });

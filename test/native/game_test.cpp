@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 
+#include "deck_validation/deck.hpp"
 #include "entropy.hpp"
 #include "game/shuffle.hpp"
 #include "support.hpp"
@@ -51,6 +53,12 @@ TEST(Game, IsNotDealtWithoutEntropy) {
                });
 }
 
+double chi_square(const std::map<std::string, int>& counts, double expected) {
+  double sum = 0;
+  for (const auto& [key, count] : counts) sum += (count - expected) * (count - expected) / expected;
+  return sum;
+}
+
 TEST(Shuffle, MakesEveryOrderEquallyLikely) {
   constexpr int kOrders = 24;
   constexpr int kEach = 2000;
@@ -62,12 +70,38 @@ TEST(Shuffle, MakesEveryOrderEquallyLikely) {
     ++counts[concat(pile[0], pile[1], pile[2], pile[3])];
   }
   ASSERT_EQ(counts.size(), kOrders);
-  double chi_square = 0;
-  for (const auto& [order, count] : counts) {
-    chi_square += 1.0 * (count - kEach) * (count - kEach) / kEach;
-  }
   // A fair shuffle exceeds this once in a million seeds.
-  EXPECT_LT(chi_square, 70.6);
+  EXPECT_LT(chi_square(counts, kEach), 70.6);
+}
+
+/// Every card of a new game, in the order of the deal.
+Cards dealt_order(const IndianRummyGame& game) {
+  Cards order;
+  const auto add = [&](const Cards& pile) { order.insert(order.end(), pile.begin(), pile.end()); };
+  for (const Player& player : game.players) add(player.hand);
+  add({game.designated_joker});
+  add(game.open_pile_stack);
+  add(game.closed_cards);
+  return order;
+}
+
+TEST(Shuffle, DealsEveryCardOfTwoDecksToEveryPlaceEquallyOften) {
+  with_entropy(std::mt19937{}, [] {
+    constexpr std::size_t kKinds = deck_validation::kDeckSize;
+    constexpr std::size_t kEach = 200;
+    std::vector<std::map<std::string, int>> places(2 * kKinds);
+    for (std::size_t i = 0; i < kKinds * kEach; ++i) {
+      const Cards order = dealt_order(IndianRummyGame::create({"a", "b"}, {"", ""}, 2).value());
+      for (std::size_t at = 0; at < places.size(); ++at) ++places[at][to_string(order.at(at))];
+    }
+    double sum = 0;
+    for (const auto& counts : places) {
+      ASSERT_EQ(counts.size(), kKinds);
+      sum += chi_square(counts, kEach);
+    }
+    // A fair deal averages 96 * 47 = 4512, and exceeds this less than once in a million seeds.
+    EXPECT_LT(sum, 5000);
+  });
 }
 
 TEST(Shuffle, DiscardsTheWordsThatWouldBiasADraw) {

@@ -180,6 +180,12 @@ TEST_F(Moves, AClaimThatHoldsEndsTheGameAndKeepsTheTurn) {
   EXPECT_EQ(state.open_pile_top, card("2D"));
 }
 
+TEST_F(Moves, FinalScoresCountTheDesignatedJokerAsNothing) {
+  game.designated_joker = card("QS");
+  game.players[1].hand = cards("AS 2S 3S 4S 5C 5D 5H 7C 7D 8H KC JD QH");
+  EXPECT_EQ(game.process_move(claim(draw("p1", OpenCard, "KC", "2D"))).scores.at("p2"), 67U);
+}
+
 TEST_F(Moves, OnlyTheFirstMoveOfAGameIsAnInitialDrop) {
   const Move decorated_fold = claim(draw("p1", Fold, "TS", "TS"));
   play(decorated_fold);
