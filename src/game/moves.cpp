@@ -37,8 +37,16 @@ PointsMap drops_of(const IndianRummyGame& game) {
   return drops;
 }
 
-/// Sees to it that the next `push_back` does not allocate. Doubling keeps its average cost
-/// constant.
+/// The hand after a draw and a discard. It never grows, so moving one in allocates nothing.
+Cards exchanged(Cards hand, Card received, Card discarded) {
+  if (const auto held = std::ranges::find(hand, discarded); held != hand.end()) {
+    hand.erase(held);
+    hand.push_back(received);
+  }
+  return hand;
+}
+
+/// Sees to it that the next `push_back` does not allocate. Doubling keeps the mean cost constant.
 template <class T>
 void make_room(std::vector<T>& list) {
   if (list.size() == list.capacity()) list.reserve((2 * list.size()) + 1);
@@ -64,11 +72,7 @@ MoveResult IndianRummyGame::process_card_move(Move move, bool from_open_pile) {
   if (received != pile.back()) {
     return MoveResult::invalid(messages::wrong_draw(*this, mover, received, from_open_pile));
   }
-  Cards hand = mover.hand;
-  if (const auto held = std::ranges::find(hand, discarded); held != hand.end()) {
-    hand.erase(held);
-    hand.push_back(received);
-  } else if (discarded != received) {
+  if (discarded != received && std::ranges::find(mover.hand, discarded) == mover.hand.end()) {
     return MoveResult::invalid(messages::wrong_discard(*this, mover, received, discarded));
   }
 
@@ -79,7 +83,7 @@ MoveResult IndianRummyGame::process_card_move(Move move, bool from_open_pile) {
   MoveResult result = MoveResult::valid();
   if (!move.did_claim_win) {
     advance_turn(drops);
-  } else if (is_completed_hand(hand, designated_joker)) {
+  } else if (is_completed_hand(exchanged(mover.hand, received, discarded), designated_joker)) {
     // The winner pays nothing, so the scores do not depend on the new hand.
     result = MoveResult::won(mover.id, calculate_final_scores(mover.id, drops));
     finish(result.winner, result.scores);
@@ -94,7 +98,7 @@ MoveResult IndianRummyGame::process_card_move(Move move, bool from_open_pile) {
   // The game has changed, so nothing from here on may allocate.
   pile.pop_back();
   open_pile_stack.push_back(discarded);
-  mover.hand = std::move(hand);
+  mover.hand = exchanged(std::move(mover.hand), received, discarded);
   moves.push_back(std::move(move));
   return result;
 }
