@@ -74,24 +74,13 @@ TEST(Shuffle, MakesEveryOrderEquallyLikely) {
   EXPECT_LT(chi_square(counts, kEach), 70.6);
 }
 
-/// Every card of a new game, in the order of the deal.
-Cards dealt_order(const IndianRummyGame& game) {
-  Cards order;
-  const auto add = [&](const Cards& pile) { order.insert(order.end(), pile.begin(), pile.end()); };
-  for (const Player& player : game.players) add(player.hand);
-  add({game.designated_joker});
-  add(game.open_pile_stack);
-  add(game.closed_cards);
-  return order;
-}
-
 TEST(Shuffle, DealsEveryCardOfTwoDecksToEveryPlaceEquallyOften) {
   with_entropy(std::mt19937{}, [] {
     constexpr std::size_t kKinds = deck_validation::kDeckSize;
     constexpr std::size_t kEach = 200;
     std::vector<std::map<std::string, int>> places(2 * kKinds);
     for (std::size_t i = 0; i < kKinds * kEach; ++i) {
-      const Cards order = dealt_order(IndianRummyGame::create({"a", "b"}, {"", ""}, 2).value());
+      const Cards order = all_cards(IndianRummyGame::create({"a", "b"}, {"", ""}, 2).value());
       for (std::size_t at = 0; at < places.size(); ++at) ++places[at][to_string(order.at(at))];
     }
     double sum = 0;

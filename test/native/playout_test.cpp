@@ -61,18 +61,10 @@ class Playout {
 };
 
 void expect_every_card_accounted_for(const IndianRummyGame& game) {
-  std::map<std::string, std::uint64_t> counts;
-  const auto count = [&](const Cards& pile) {
-    for (const Card card : pile) ++counts[to_string(card)];
-  };
-  for (const Player& player : game.players) {
-    EXPECT_EQ(player.hand.size(), kHandSize);
-    count(player.hand);
-  }
-  count({game.designated_joker});
-  count(game.open_pile_stack);
-  count(game.closed_cards);
+  for (const Player& player : game.players) EXPECT_EQ(player.hand.size(), kHandSize);
 
+  std::map<std::string, std::uint64_t> counts;
+  for (const Card card : all_cards(game)) ++counts[to_string(card)];
   EXPECT_EQ(counts.size(), deck_validation::kDeckSize);
   for (const Card card : deck_validation::generate_complete_deck()) {
     EXPECT_EQ(counts[to_string(card)], game.n_decks);

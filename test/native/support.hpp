@@ -29,6 +29,17 @@ inline Cards cards(const std::string& text) {
   return list;
 }
 
+/// Every card of a game. In a new one, this is the order of the deal.
+inline Cards all_cards(const IndianRummyGame& game) {
+  Cards all;
+  const auto add = [&](const Cards& pile) { all.insert(all.end(), pile.begin(), pile.end()); };
+  for (const Player& player : game.players) add(player.hand);
+  add({game.designated_joker});
+  add(game.open_pile_stack);
+  add(game.closed_cards);
+  return all;
+}
+
 inline std::string saved_text(const IndianRummyGame& game) {
   std::string text;
   game.serialize(text);
